@@ -16,6 +16,7 @@ endif()
 function(halvo_add_juce target)
     target_link_libraries(${target} PRIVATE juce::juce_audio_processors)
     target_compile_definitions(${target} PUBLIC
+        JUCE_DISABLE_JUCE_VERSION_PRINTING=1
         JUCE_DISPLAY_SPLASH_SCREEN=0
         JUCE_USE_CURL=0
         JUCE_VST3_CAN_REPLACE_VST2=0

@@ -4,7 +4,8 @@ set -euo pipefail
 
 HOME=$(mktemp -d "$PWD/home.XXXXXX")
 trap 'rm -rf "$HOME"' EXIT
-unset DISPLAY XDG_CACHE_HOME XDG_CONFIG_HOME XDG_DATA_HOME
+export DISPLAY=none # without any, JUCE would try the first one
+unset XDG_CACHE_HOME XDG_CONFIG_HOME XDG_DATA_HOME
 cd "$HOME"
 
 fail() {
