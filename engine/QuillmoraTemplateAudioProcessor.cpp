@@ -2,6 +2,7 @@
 
 #include "engine/dsp/Maths.h"
 #include "engine/parameters/ProductConstants.h"
+#include "presets/StoredDocument.h"
 
 #include <algorithm>
 #include <cmath>
@@ -108,6 +109,17 @@ bool QuillmoraTemplateAudioProcessor::isBusesLayoutSupported (const BusesLayout&
     const auto out = layout.getMainOutputChannelSet();
 
     return (in == mono && out == mono) || (in == mono && out == stereo) || (in == stereo && out == stereo);
+}
+
+//==============================================================================
+void QuillmoraTemplateAudioProcessor::getStateInformation (juce::MemoryBlock& destination)
+{
+    copyXmlToBinary (presetManager.createStateXml(), destination);
+}
+
+void QuillmoraTemplateAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
+{
+    presetManager.loadStateFromXml (readDocumentFromStateBlock (data, sizeInBytes).get());
 }
 
 //==============================================================================

@@ -6,6 +6,8 @@
 #include "engine/dsp/SimpleDelay.h"
 #include "engine/dsp/WavetableLFO.h"
 #include "engine/parameters/ParameterSet.h"
+#include "presets/PreferenceManager.h"
+#include "presets/PresetManager.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -33,8 +35,8 @@ public:
     void processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&) override;
     using AudioProcessor::processBlock;
 
-    void getStateInformation (juce::MemoryBlock&) override {}
-    void setStateInformation (const void*, int) override {}
+    void getStateInformation (juce::MemoryBlock& destination) override;
+    void setStateInformation (const void* data, int sizeInBytes) override;
 
     juce::AudioProcessorEditor* createEditor() override { return nullptr; }
     bool hasEditor() const override { return false; }
@@ -52,6 +54,8 @@ public:
     void changeProgramName (int, const juce::String&) override {}
 
     juce::AudioProcessorValueTreeState parameters;
+    quillmora::PresetManager presetManager { parameters };
+    quillmora::PreferenceManager preferenceManager;
 
 private:
     using WorkBuffer = std::vector<float>;
