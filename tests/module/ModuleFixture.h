@@ -22,6 +22,29 @@ inline juce::AudioProcessorParameter& parameterNamed (juce::AudioProcessor& plug
     throw std::runtime_error ("no parameter " + name.toStdString());
 }
 
+/** Hands the plug-in a state block of its own kind, wrapped as JUCE's host wraps it. */
+inline void setComponentState (juce::AudioProcessor& plugin, const std::string& block)
+{
+    juce::XmlElement wrapper ("VST3PluginState");
+    wrapper.createNewChildElement ("IComponent")
+        ->addTextElement (juce::MemoryBlock (block.data(), block.size()).toBase64Encoding());
+
+    juce::MemoryBlock state;
+    juce::AudioProcessor::copyXmlToBinary (wrapper, state);
+    plugin.setStateInformation (state.getData(), static_cast<int> (state.getSize()));
+}
+
+/** The text of the document that the plug-in saves with a project. */
+inline juce::String savedDocument (juce::AudioProcessor& plugin)
+{
+    juce::MemoryBlock state, block;
+    plugin.getStateInformation (state);
+
+    const auto wrapper = juce::AudioProcessor::getXmlFromBinary (state.getData(), static_cast<int> (state.getSize()));
+    block.fromBase64Encoding (wrapper->getChildElementAllSubText ("IComponent", {}));
+    return juce::String::fromUTF8 (block.begin() + 8);
+}
+
 /** An instance from the built module, in a throwaway home and with no display. */
 class ModuleFixture : public testing::Test
 {

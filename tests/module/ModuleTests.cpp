@@ -1,4 +1,5 @@
 #include "tests/module/ModuleFixture.h"
+#include "tests/support/Documents.h"
 #include "tests/support/Signals.h"
 #include "tools/host/Playing.h"
 
@@ -125,4 +126,25 @@ TEST_F (Module, PlaysInEveryLayout)
                              input.getSample (std::min (channel, numInputs - 1), k - 378), 1.0e-3)
                     << numInputs << " to " << numOutputs << ", frame " << k;
     }
+}
+
+TEST_F (Module, AProjectRestoresEveryValueAndThePresetPathInANewInstance)
+{
+    const std::string path = "presetPath=\"/music/Cave.qm\"";
+    setComponentState (*plugin, stateBlock ("<Quillmora " + path + "/>"));
+
+    for (int i = 0; i < 13; ++i)
+        plugin->getParameters()[i]->setValue (
+            plugin->getParameters()[i]->isDiscrete() ? 1.0f : 0.07f * static_cast<float> (i + 1));
+
+    juce::MemoryBlock project;
+    plugin->getStateInformation (project);
+
+    const auto reopened = host::loadPlugin (bundle);
+    reopened->setStateInformation (project.getData(), static_cast<int> (project.getSize()));
+
+    for (int i = 0; i < 13; ++i)
+        EXPECT_NEAR (reopened->getParameters()[i]->getValue(), plugin->getParameters()[i]->getValue(), 1.0e-6) << i;
+
+    EXPECT_TRUE (savedDocument (*reopened).contains (path)) << savedDocument (*reopened);
 }

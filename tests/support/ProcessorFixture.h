@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/support/Desktop.h"
 #include "tests/support/Settings.h"
 #include "tests/support/ThrowawayHome.h"
 
@@ -12,7 +13,10 @@ namespace support
 class ProcessorFixture : public testing::Test
 {
 protected:
+    explicit ProcessorFixture (Display display = Display::none) : desktop (display) {}
+
     ThrowawayHome home;
+    Desktop desktop;
     juce::ScopedJuceInitialiser_GUI juceLibrary;
     Processor processor;
 };

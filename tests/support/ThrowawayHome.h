@@ -14,6 +14,10 @@ public:
 
     juce::File file (const juce::String& relativePath) const { return folder.getChildFile (relativePath); }
 
+    /** Where Halvo is expected to keep its files. */
+    juce::File presets (const juce::String& relativePath = {}) const;
+    juce::File preferences() const;
+
     const juce::File folder;
 
 private:
