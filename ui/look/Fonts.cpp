@@ -1,0 +1,33 @@
+#include "ui/look/Fonts.h"
+
+#include <BinaryData.h>
+
+namespace quillmora::Fonts
+{
+
+const juce::Font& base()
+{
+    static const juce::Font font (
+        juce::Typeface::createSystemTypefaceFor (BinaryData::CabinRegular_otf, BinaryData::CabinRegular_otfSize));
+    return font;
+}
+
+const juce::Font& bigger()
+{
+    static const auto font = base().withPointHeight (12.0f);
+    return font;
+}
+
+const juce::Font& label()
+{
+    static const auto font = base().withPointHeight (10.0f);
+    return font;
+}
+
+const juce::Font& title()
+{
+    static const auto font = base().withPointHeight (13.0f);
+    return font;
+}
+
+} // namespace quillmora::Fonts
