@@ -32,5 +32,5 @@ endfunction()
 # module and the tests each need them with their own JUCE settings.
 function(halvo_add_product_code target juce_target)
     add_library(${target} OBJECT)
-    target_link_libraries(${target} PRIVATE halvo_engine halvo_options ${juce_target}_headers)
+    target_link_libraries(${target} PRIVATE halvo_ui halvo_options ${juce_target}_headers)
 endfunction()

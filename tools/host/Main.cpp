@@ -1,5 +1,6 @@
 #include "tools/host/Hosting.h"
 #include "tools/host/Playing.h"
+#include "tools/host/PluginWindow.h"
 #include "tools/host/Sound.h"
 
 #include <iostream>
@@ -8,7 +9,7 @@
 namespace
 {
 
-constexpr auto usage = "usage: halvo_host BUNDLE [IN.wav] OUT.wav";
+constexpr auto usage = "usage: halvo_host BUNDLE [IN.wav] OUT.wav, or halvo_host BUNDLE --window";
 constexpr int blockSize = 512;
 constexpr double ringOutSeconds = 1.0;
 
@@ -25,6 +26,15 @@ void playToFile (juce::AudioProcessor& plugin, host::Sound sound, const juce::Fi
     std::cout << output.getFullPathName() << '\n';
 }
 
+void showWindow (juce::AudioProcessor& plugin)
+{
+    if (juce::Desktop::getInstance().isHeadless())
+        throw std::runtime_error ("there is no display to open the window on");
+
+    const host::PluginWindow window (plugin);
+    juce::MessageManager::getInstance()->runDispatchLoop();
+}
+
 void run (const juce::StringArray& arguments)
 {
     if (arguments.size() < 2 || arguments.size() > 3)
@@ -38,6 +48,8 @@ void run (const juce::StringArray& arguments)
 
     if (arguments.size() == 3)
         playToFile (*plugin, host::Sound::readWav (file (1)), file (2));
+    else if (arguments[1] == "--window")
+        showWindow (*plugin);
     else
         playToFile (*plugin, host::Sound::builtInPhrase(), file (1));
 }
