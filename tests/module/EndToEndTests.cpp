@@ -1,0 +1,222 @@
+#include "tests/module/ModuleFixture.h"
+#include "tests/module/Screen.h"
+#include "tests/support/Desktop.h"
+#include "tests/support/Documents.h"
+#include "tools/host/PluginWindow.h"
+
+#include <dlfcn.h>
+
+using namespace support;
+
+namespace
+{
+
+using Spot = juce::Point<int>;
+
+// In the window's base size.
+constexpr Spot scaleKnob { 165, 247 }, mixKnob { 349, 439 }, chaosSwitch { 140, 438 }, zoomIn { 412, 510 };
+constexpr Spot presetName { 211, 25 }, previous { 321, 26 }, next { 346, 26 }, load { 371, 26 }, save { 396, 26 };
+
+constexpr std::uint32_t blue = 0x52b4eb, yellow = 0xd9e360, red = 0xe65758;
+constexpr auto warningTitle = "Quillmora Halvo";
+
+/** Throws, which ends the test, if the condition never comes to hold. */
+void await (const std::string& what, const std::function<bool()>& condition)
+{
+    if (! waitUntil (condition))
+        throw std::runtime_error ("waited in vain for " + what);
+}
+
+/** Runs a program to its end while the message loop turns, and returns its output. */
+juce::String run (const juce::String& command)
+{
+    juce::ChildProcess process;
+    process.start (command, juce::ChildProcess::wantStdOut);
+    await (command.toStdString(), [&] { return ! process.isRunning(); });
+    return process.readAllProcessOutput().trim();
+}
+
+bool isOnScreen (const juce::String& title)
+{
+    return run ("xdotool search --onlyvisible --name ^" + title.replace (" ", ".") + "$").isNotEmpty();
+}
+
+void awaitFocusOn (const juce::String& title)
+{
+    await (title.toStdString(), [&] { return run ("xdotool getwindowfocus getwindowname") == title; });
+}
+
+/** Presses Return until the dialog goes, since a file dialog ignores it while it still reads the folder. */
+void confirm (const juce::String& title)
+{
+    awaitFocusOn (title);
+    await ("the end of " + title.toStdString(),
+           [&] { return run ("xdotool key Return").isEmpty() && ! isOnScreen (title); });
+}
+
+/** An instance of the built module, and a user who works its window with the real mouse. */
+struct Instance
+{
+    void open (int left = 60)
+    {
+        window = std::make_unique<host::PluginWindow> (*plugin, Spot (left, 60));
+        awaitDrawn();
+    }
+
+    void awaitDrawn() const
+    {
+        await ("the window to be drawn", [this] { return colourAt (scaleKnob) == blue && colourAt (mixKnob) == red; });
+    }
+
+    Spot onScreen (Spot spot) const { return window->getScreenPosition() + spot * window->getWidth() / 422; }
+    std::uint32_t colourAt (Spot spot) const { return screenColourAt (onScreen (spot).x, onScreen (spot).y); }
+
+    juce::String moveTo (Spot spot) const { return " mousemove " + onScreen (spot).toString().removeCharacters (","); }
+    void click (Spot spot) const { run ("xdotool" + moveTo (spot) + " click 1"); }
+
+    void dragUp (Spot spot, int pixels) const
+    {
+        run ("xdotool" + moveTo (spot) + " mousedown 1" + moveTo (spot.translated (0, -pixels)) + " mouseup 1");
+    }
+
+    /** Waits until the host knows of the value. */
+    void awaitValue (const juce::String& name, const juce::String& text) const
+    {
+        await ((name + " at " + text).toStdString(),
+               [&] { return parameterNamed (*plugin, name).getCurrentValueAsText() == text; });
+    }
+
+    void awaitPreset (const juce::String& name) const
+    {
+        await ("the preset " + name.toStdString(),
+               [&] { return savedDocument (*plugin).contains ("/" + name + ".qm\""); });
+    }
+
+    std::unique_ptr<juce::AudioPluginInstance> plugin = host::loadPlugin (bundle);
+    std::unique_ptr<host::PluginWindow> window;
+};
+
+class EndToEnd : public testing::Test
+{
+protected:
+    EndToEnd() { home.presets ("User").createDirectory(); }
+
+    ThrowawayHome home;
+    Desktop desktop { Display::own };
+};
+
+} // namespace
+
+TEST_F (EndToEnd, AMusicianEditsSavesLoadsStepsAndZooms)
+{
+    const juce::ScopedJuceInitialiser_GUI juceLibrary;
+    Instance halvo;
+    halvo.open();
+
+    halvo.dragUp (scaleKnob, 100);
+    halvo.awaitValue ("Scale", "80.0 %");
+
+    halvo.click (chaosSwitch);
+    halvo.awaitValue ("LFO1 Chaos", "On");
+    await ("the switch to light", [&] { return halvo.colourAt (chaosSwitch) == yellow; });
+
+    // The dialog offers "Default.qm" in the user's folder, with the name selected.
+    halvo.click (save);
+    awaitFocusOn ("Save Preset");
+    run ("xdotool type Cave");
+    confirm ("Save Preset");
+    halvo.awaitPreset ("User/Cave");
+
+    halvo.awaitDrawn();
+    halvo.dragUp (scaleKnob, -200);
+    halvo.awaitValue ("Scale", "20.0 %");
+
+    halvo.click (presetName);
+    confirm ("Load Preset");
+    halvo.awaitValue ("Scale", "80.0 %");
+
+    writeFile (home.presets ("User/Attic.qm"), document (entry ("Scale", "5")));
+    writeFile (home.presets ("User/Foreign.qm"), "<Other/>");
+
+    halvo.awaitDrawn();
+    halvo.click (previous);
+    halvo.awaitValue ("Scale", "5.0 %");
+    halvo.awaitValue ("LFO1 Chaos", "Off");
+
+    halvo.click (next);
+    halvo.awaitValue ("Scale", "80.0 %");
+
+    halvo.click (next);
+    confirm (warningTitle);
+    halvo.awaitPreset ("User/Cave");
+
+    halvo.click (zoomIn);
+    await ("the host's window to grow", [&] { return halvo.window->getLocalBounds() == juce::Rectangle (506, 624); });
+    halvo.awaitDrawn();
+
+    halvo.window.reset();
+    await ("the window to close", [] { return ! isOnScreen ("Halvo"); });
+
+    halvo.open();
+    EXPECT_EQ (halvo.window->getLocalBounds(), juce::Rectangle (506, 624));
+    EXPECT_EQ (halvo.colourAt (chaosSwitch), yellow);
+}
+
+TEST_F (EndToEnd, TheWindowMayCloseUnderADialogOrTheWarning)
+{
+    const juce::ScopedJuceInitialiser_GUI juceLibrary;
+    writeFile (home.presets ("Factory/Default.qm"), "<Other/>");
+
+    Instance halvo;
+    halvo.open();
+    halvo.click (load);
+    awaitFocusOn ("Load Preset");
+
+    halvo.click (save);
+    await ("one dialog to replace the other",
+           [] { return isOnScreen ("Save Preset") && ! isOnScreen ("Load Preset"); });
+
+    halvo.window.reset();
+    await ("the dialog to go with the window", [] { return ! isOnScreen ("Save Preset") && ! isOnScreen ("Halvo"); });
+
+    // The warning outlives the window, and is still open when the module is unloaded.
+    halvo.open();
+    halvo.click (next);
+    awaitFocusOn (warningTitle);
+
+    halvo.window.reset();
+    await ("the window to close", [] { return ! isOnScreen ("Halvo"); });
+    EXPECT_TRUE (isOnScreen (warningTitle));
+}
+
+TEST_F (EndToEnd, OneInstancesWindowWorksOnWhenAnothersCloses)
+{
+    const juce::ScopedJuceInitialiser_GUI juceLibrary;
+    auto first = std::make_unique<Instance>();
+    Instance second;
+    first->open();
+    second.open (700);
+
+    first->dragUp (scaleKnob, 100);
+    first->awaitValue ("Scale", "80.0 %");
+    first.reset();
+
+    second.dragUp (scaleKnob, -100);
+    second.awaitValue ("Scale", "20.0 %");
+}
+
+TEST_F (EndToEnd, TheModuleSurvivesBeingLoadedOpenedAndUnloadedAgainAndAgain)
+{
+    for (int round = 0; round < 4; ++round)
+    {
+        {
+            const juce::ScopedJuceInitialiser_GUI juceLibrary;
+
+            // The second instance meets fonts that outlived the first one's JUCE.
+            for (int instance = 0; instance < 2; ++instance)
+                Instance().open (60 + 600 * instance);
+        }
+
+        ASSERT_EQ (dlopen (binary.getFullPathName().toRawUTF8(), RTLD_NOW | RTLD_NOLOAD), nullptr);
+    }
+}
