@@ -14,10 +14,14 @@ using namespace support;
 namespace
 {
 
-const Settings modulated = { { "Expansion", 20 }, { "LFO1Chaos", 1 }, { "LFO2Chaos", 1 }, { "LFO1DimensionDepth", 60 },
-                             { "LFO2ScaleDepth", 50 }, { "LFO2ExpansionDepth", 30 }, { "PreDelay", 80 }, { "Mix", 60 } };
+const Settings modulated = { { "Expansion", 20 },      { "LFO1Chaos", 1 },
+                             { "LFO2Chaos", 1 },       { "LFO1DimensionDepth", 60 },
+                             { "LFO2ScaleDepth", 50 }, { "LFO2ExpansionDepth", 30 },
+                             { "PreDelay", 80 },       { "Mix", 60 } };
 
-const Settings extreme = { { "Scale", 0 }, { "Expansion", 180 }, { "LFO2Frequency", 5 }, { "LFO2ExpansionDepth", 100 } };
+const Settings extreme = {
+    { "Scale", 0 }, { "Expansion", 180 }, { "LFO2Frequency", 5 }, { "LFO2ExpansionDepth", 100 }
+};
 
 enum class History
 {
@@ -64,11 +68,12 @@ public:
         const auto values = plainValuesOf (processor);
 
         halvoTime += time ([&] (Audio& block) { processor.processBlock (block, midi); });
-        plainTime += time ([&] (Audio& block)
-        {
-            const juce::ScopedNoDenormals noDenormals;
-            reference.process (values, block.getArrayOfWritePointers(), blockSize);
-        });
+        plainTime += time (
+            [&] (Audio& block)
+            {
+                const juce::ScopedNoDenormals noDenormals;
+                reference.process (values, block.getArrayOfWritePointers(), blockSize);
+            });
         numFrames += lapFrames;
     }
 
@@ -134,7 +139,10 @@ void usualBlocks (benchmark::internal::Benchmark* entry)
 
 } // namespace
 
-BENCHMARK_CAPTURE (race, default, Settings(), 48000, History::none)->Apply (usualBlocks)->RangeMultiplier (2)->Range (1, 32);
+BENCHMARK_CAPTURE (race, default, Settings(), 48000, History::none)
+    ->Apply (usualBlocks)
+    ->RangeMultiplier (2)
+    ->Range (1, 32);
 BENCHMARK_CAPTURE (race, modulated, modulated, 48000, History::none)->Apply (usualBlocks)->Arg (1)->Arg (8);
 BENCHMARK_CAPTURE (race, extreme, extreme, 48000, History::none)->Apply (usualBlocks)->Arg (1)->Arg (8);
 BENCHMARK_CAPTURE (race, silent_tail, Settings(), 48000, History::loudThenSilent)->Apply (usualBlocks);

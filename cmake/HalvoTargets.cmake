@@ -3,11 +3,12 @@ add_library(halvo_options INTERFACE)
 target_include_directories(halvo_options INTERFACE "${PROJECT_SOURCE_DIR}")
 
 # The samples must be the same from every compiler and on every CPU: no fast-math, no fused multiply-add.
+# Without traps, which changes no result, the compiler may vectorise loops that compare.
 if(MSVC)
     target_compile_options(halvo_options INTERFACE /W4 /fp:precise)
 else()
     target_compile_options(halvo_options INTERFACE
-        -fno-fast-math -ffp-contract=off
+        -fno-fast-math -ffp-contract=off -fno-trapping-math
         -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion -Wnon-virtual-dtor -Werror)
 endif()
 

@@ -2,6 +2,7 @@
 
 #include "engine/dsp/Maths.h"
 
+#include <cmath>
 #include <cstdlib>
 
 namespace quillmora
@@ -42,18 +43,31 @@ void ChaosGenerator::generateBlock (const float* rate, float* output, int n)
         increment = drawIncrement (rate[0]);
     }
 
-    for (int k = 0; k < n; ++k)
+    // Each inner loop is one straight piece of the ramp. It works on copies, which can stay in registers.
+    for (int k = 0; k < n;)
     {
-        value = limit (value + increment, -maxExcursion, maxExcursion);
-        rampPhase += rate[k] * invSampleRate;
+        const float slope = increment;
+        float level = value, position = rampPhase;
+
+        do
+        {
+            level += slope;
+            position += rate[k] * invSampleRate;
+
+            if (! (std::abs (level) <= maxExcursion))
+                level = limit (level, -maxExcursion, maxExcursion);
+
+            output[k] = level;
+        } while (++k < n && position < 1.0f);
+
+        value = level;
+        rampPhase = position;
 
         if (rampPhase >= 1.0f)
         {
             rampPhase -= 1.0f;
-            increment = drawIncrement (rate[k]);
+            increment = drawIncrement (rate[k - 1]);
         }
-
-        output[k] = value;
     }
 }
 

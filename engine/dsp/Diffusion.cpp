@@ -1,6 +1,7 @@
 #include "engine/dsp/Diffusion.h"
 
 #include "engine/dsp/Maths.h"
+#include "engine/dsp/WideVectors.h"
 
 #include <algorithm>
 
@@ -54,7 +55,7 @@ void Diffusion::processBlock (const float* inputL, const float* inputR, const fl
 {
     const auto diffuse = [&] (Chain& chain, const float* input, float* output, float evenSpreadSeconds)
     {
-        computeStageTimes (scale, expansion, evenSpreadSeconds, n);
+        withWideVectors ([&] { computeStageTimes (scale, expansion, evenSpreadSeconds, n); });
         runChain (chain, input, resonance, output, n);
         crossFadeTaps (dimension, output, n);
     };

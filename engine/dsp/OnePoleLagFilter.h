@@ -40,8 +40,16 @@ public:
             return;
         }
 
-        for (int k = 0; k < n; ++k)
-            output[k] = state = state + coefficient * (target - state);
+        const auto step = [target, share = coefficient] (T from) { return from + share * (target - from); };
+        T value = state;
+
+        // A step that changes nothing will change nothing the next time either.
+        if (step (value) == value)
+            std::fill_n (output, n, value);
+        else
+            std::generate_n (output, n, [&] { return value = step (value); });
+
+        state = value;
     }
 
 private:

@@ -28,8 +28,21 @@ public:
     void processBlockAllpass (const float* input, const float* delaySeconds, const float* gain, float* output, int n);
 
 private:
+    struct Reads;
+
+    template <typename Wiring>
+    void processSamples (Wiring wiring, const float* delaySeconds, int begin, int end);
     float step (float sample, float delaySeconds);
     float readPosition (int writePosition, float delaySeconds) const;
+
+    // The fast path.
+    template <typename Wiring>
+    void process (Wiring wiring, const float* delaySeconds, int n);
+    template <typename Wiring>
+    void processChunk (Wiring wiring, const float* delaySeconds, int begin, int n);
+    void locate (Reads& reads, const float* delaySeconds, int n) const;
+    int longestRun (const Reads& reads, int n) const;
+    void interpolate (const Reads& reads, int first, int n, float* values) const;
 
     static constexpr float maxDelaySeconds = 1.0f;
 

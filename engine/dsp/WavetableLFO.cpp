@@ -42,22 +42,26 @@ void WavetableLFO::generateBlock (const float* rate, float* output, int n)
 {
     constexpr auto entriesPerRadian = static_cast<float> ((tableSize - 1) / twoPi);
 
+    if (resetIndex != noReset && n > 0)
+    {
+        phase = 0.0f;
+        resetIndex = noReset;
+    }
+
+    float running = phase; // a copy, which can stay in a register
+
     for (int k = 0; k < n; ++k)
     {
-        if (k == resetIndex)
-        {
-            phase = 0.0f;
-            resetIndex = noReset;
-        }
-
         // Rounded this way, the position stays below the last entry for every phase below 1.
-        const float position = static_cast<float> (phase * twoPi) * entriesPerRadian;
+        const float position = static_cast<float> (running * twoPi) * entriesPerRadian;
         const int index = static_cast<int> (position);
         const float fraction = position - static_cast<float> (index);
 
         output[k] = sineTable[index] + fraction * (sineTable[index + 1] - sineTable[index]);
-        phase = wrapPhase (phase + rate[k] * phaseIncrement);
+        running = wrapPhase (running + rate[k] * phaseIncrement);
     }
+
+    phase = running;
 }
 
 } // namespace quillmora

@@ -1,6 +1,7 @@
 #include "engine/dsp/Diffusion.h"
 #include "engine/dsp/Maths.h"
 #include "engine/dsp/SimpleDelay.h"
+#include "tests/support/PlainEngine.h"
 #include "tests/support/Signals.h"
 
 #include <cmath>
@@ -78,6 +79,56 @@ TEST (Delay, AStageFollowsItsTransferFunction)
                 measured += static_cast<double> (response[k]) * lag (k);
 
             EXPECT_LT (std::abs (measured - (g + lag (d)) / (1.0 + g * lag (d + 1))), 1.0e-5) << d << " at " << radians;
+        }
+    }
+}
+
+TEST (Delay, TheFastPathGivesExactlyTheSamplesOfThePlainForm)
+{
+    juce::Random random (4);
+    const auto pick = [&] (std::initializer_list<float> values)
+    { return values.begin()[random.nextInt (static_cast<int> (values.size()))]; };
+
+    // The short rings wrap around all the time; the long one has coarse read positions.
+    for (const float sampleRate : { 1.0f, 50.0f, 333.0f, 1024.0f, 192000.0f })
+    {
+        SimpleDelay line;
+        line.prepare (sampleRate);
+        plain::Delay reference (sampleRate);
+
+        for (int block = 0; block < 10000; ++block)
+        {
+            const int n = random.nextInt (200);
+            const bool isAllpass = random.nextBool();
+            const bool inPlace = random.nextBool();
+
+            // In samples: around 0, the shortest run, the chunk length and the longest delay; still, swept or jumping.
+            const float centre =
+                pick ({ -9, 0, 1.0e-30f, 3, 7, 20, 66, sampleRate / 2, sampleRate - 2, sampleRate + 9 });
+            const float start = centre + pick ({ 0, 0, 1, 4 }) * (random.nextFloat() - 0.5f);
+            const float slope = pick ({ 0, 0, 0, 0.001f, -0.001f, 0.1f, -0.1f, 1, -1, 3 });
+            const float jitter = pick ({ 0, 0, 0, 2, 40 });
+
+            Block input (n), times (n), gains (n), expected (n), separate (n);
+
+            for (int k = 0; k < n; ++k)
+            {
+                input[k] = random.nextFloat() - 0.5f;
+                gains[k] = 0.55f * random.nextFloat();
+                times[k] = (start + slope * static_cast<float> (k) + jitter * random.nextFloat()) / sampleRate;
+                expected[k] =
+                    isAllpass ? reference.allpass (input[k], times[k], gains[k]) : reference.delay (input[k], times[k]);
+            }
+
+            auto& output = inPlace ? input : separate;
+
+            if (isAllpass)
+                line.processBlockAllpass (input.data(), times.data(), gains.data(), output.data(), n);
+            else
+                line.processBlock (input.data(), times.data(), output.data(), n);
+
+            ASSERT_EQ (output, expected) << sampleRate << " Hz, block " << block << ", from " << start << " by "
+                                         << slope;
         }
     }
 }

@@ -4,7 +4,7 @@
 #include <vector>
 
 // Halvo's sound written out once more, sample by sample and with no short cut, sharing no code with the engine.
-// The tests hold the engine to these very samples. It changes only if the sound is meant to change.
+// The tests hold the engine to these very samples, and the benchmark measures it against this cost.
 
 namespace plain
 {
