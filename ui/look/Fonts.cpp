@@ -8,7 +8,7 @@ namespace quillmora::Fonts
 const juce::Font& base()
 {
     static const juce::Font font (
-        juce::Typeface::createSystemTypefaceFor (BinaryData::CabinRegular_otf, BinaryData::CabinRegular_otfSize));
+        juce::Typeface::createSystemTypefaceFor (BinaryData::CabinRegular_ttf, BinaryData::CabinRegular_ttfSize));
     return font;
 }
 
