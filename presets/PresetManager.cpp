@@ -114,7 +114,8 @@ void PresetManager::showAlertForPreset (const juce::String& presetName)
                              .withMessage (message)
                              .withButton (juce::translate ("OK"));
 
-    juce::NativeMessageBox::showAsync (options, nullptr);
+    // Given no callback at all, a JUCE that permits modal loops would wait for the box on Windows.
+    juce::NativeMessageBox::showAsync (options, [] (int) {});
 }
 
 //==============================================================================

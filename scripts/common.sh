@@ -5,6 +5,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # JUCE's package brings the libraries that JUCE itself needs.
+# shellcheck disable=SC2034
 build_packages=(cmake g++ juce-modules-source libxcursor-dev ninja-build pkg-config)
 
 # Installs those of the given Debian packages that are missing.
@@ -27,7 +28,7 @@ install_packages() {
 # One job a core, but no more than fit in memory: JUCE's largest files take well over a gigabyte each to compile.
 jobs=$(awk -v cores="$(nproc)" '/^MemTotal/ { fit = int($2 / 1800000); print (fit < 1 ? 1 : fit < cores ? fit : cores) }' /proc/meminfo)
 
-# Configures and builds a CMake preset. Further arguments go to the build.
+# Configures and builds a CMake preset.
 build() {
-    (cd "$root" && cmake --preset "$1" && cmake --build --parallel "$jobs" --preset "$@")
+    (cd "$root" && cmake --preset "$1" && cmake --build --parallel "$jobs" --preset "$1")
 }

@@ -8,6 +8,8 @@
 
 using namespace support;
 
+juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter();
+
 namespace
 {
 
@@ -58,6 +60,49 @@ TEST_F (Lifecycle, TheOutputIsTheSameForAnyBlockLengthAnnouncedOrNot)
     for (const auto& [announced, actual] :
          { std::pair { 512, 1 }, { 512, 37 }, { 60000, 60000 }, { 64, 1000 }, { 1, 9 }, { 0, 20000 }, { -5, 100 } })
         EXPECT_TRUE (sameSamples (render (input, announced, actual), expected)) << actual << " of " << announced;
+}
+
+TEST_F (Lifecycle, FollowsTheAaxClientFromItsQuestionsToALongerBlock)
+{
+    // The client builds one instance only to ask it for its layouts.
+    std::vector<std::pair<int, int>> layouts;
+    {
+        const std::unique_ptr<juce::AudioProcessor> shortLived (createPluginFilter());
+
+        for (int in = 0; in <= 8; ++in)
+            for (int out = 0; out <= 8; ++out)
+                if (shortLived->checkBusesLayoutSupported ({ { juce::AudioChannelSet::canonicalChannelSet (in) },
+                                                             { juce::AudioChannelSet::canonicalChannelSet (out) } }))
+                    layouts.emplace_back (in, out);
+    }
+
+    ASSERT_EQ (layouts, (decltype (layouts) { { 1, 1 }, { 1, 2 }, { 2, 2 } }));
+    EXPECT_FALSE (home.presets().exists() || home.preferences().exists());
+
+    for (const auto& [in, out] : layouts)
+    {
+        Processor instance;
+        setValues (instance, { { "Mix", 0 }, { "PreDelay", -250 } });
+        ASSERT_TRUE (host::prepare (instance, in, out, 4000, 32));
+        instance.reset();
+
+        auto earlier = noise (out, 320, 7);
+        host::play (instance, earlier, 32);
+
+        // It prepares again from within its audio callback. The lines start empty, and the controls stay settled.
+        instance.prepareToPlay (4000, 4096);
+
+        const auto input = noise (out, 4096);
+        Audio output = input, expected (out, 4096);
+        host::play (instance, output, 4096);
+
+        expected.clear();
+
+        for (int channel = 0; channel < out; ++channel)
+            expected.copyFrom (channel, 1000, input, std::min (channel, in - 1), 0, 3096);
+
+        EXPECT_TRUE (sameSamples (output, expected)) << in << " to " << out;
+    }
 }
 
 TEST_F (Lifecycle, AudioPassesUntouchedUntilAPreparationSucceeds)

@@ -68,7 +68,8 @@ struct Instance
         await ("the window to be drawn", [this] { return colourAt (scaleKnob) == blue && colourAt (mixKnob) == red; });
     }
 
-    Spot onScreen (Spot spot) const { return window->getScreenPosition() + spot * window->getWidth() / 422; }
+    juce::Component& editor() const { return *window->getContentComponent(); }
+    Spot onScreen (Spot spot) const { return editor().getScreenPosition() + spot * editor().getWidth() / 422; }
     std::uint32_t colourAt (Spot spot) const { return screenColourAt (onScreen (spot).x, onScreen (spot).y); }
 
     juce::String moveTo (Spot spot) const { return " mousemove " + onScreen (spot).toString().removeCharacters (","); }
@@ -151,15 +152,15 @@ TEST_F (EndToEnd, AMusicianEditsSavesLoadsStepsAndZooms)
     halvo.awaitPreset ("User/Cave");
 
     halvo.click (zoomIn);
-    await ("the host's window to grow", [&] { return halvo.window->getLocalBounds() == juce::Rectangle (506, 624); });
+    await ("the host's window to grow", [&] { return halvo.editor().getLocalBounds() == juce::Rectangle (506, 624); });
     halvo.awaitDrawn();
 
     halvo.window.reset();
     await ("the window to close", [] { return ! isOnScreen ("Halvo"); });
 
     halvo.open();
-    EXPECT_EQ (halvo.window->getLocalBounds(), juce::Rectangle (506, 624));
-    EXPECT_EQ (halvo.colourAt (chaosSwitch), yellow);
+    EXPECT_EQ (halvo.editor().getLocalBounds(), juce::Rectangle (506, 624));
+    await ("the switch to be lit again", [&] { return halvo.colourAt (chaosSwitch) == yellow; });
 }
 
 TEST_F (EndToEnd, TheWindowMayCloseUnderADialogOrTheWarning)

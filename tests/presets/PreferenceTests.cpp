@@ -56,3 +56,20 @@ TEST_F (Preferences, AWriteThatFailedIsMadeUpForAtTheEnd)
 
     EXPECT_EQ (readFile (home.preferences()), settingsWith ("1.5"));
 }
+
+// Only there can a test write to the all-users folder without leaving its throwaway world.
+#if JUCE_WINDOWS
+TEST_F (Preferences, TheAllUsersFileIsAFallbackThatIsNeverWritten)
+{
+    const auto allUsers =
+        writeFile (juce::File ("C:\\ProgramData\\Quillmora\\Halvo\\Halvo.settings"), settingsWith ("1.25"));
+    EXPECT_EQ (PreferenceManager().getPreference ("EditorScale", 7.0), 1.25);
+
+    PreferenceManager().setPreference ("EditorScale", 1.5);
+    EXPECT_EQ (PreferenceManager().getPreference ("EditorScale", 7.0), 1.5);
+    EXPECT_EQ (readFile (allUsers), settingsWith ("1.25"));
+
+    writeFile (home.preferences(), "not a properties file");
+    EXPECT_EQ (PreferenceManager().getPreference ("EditorScale", 7.0), 7.0);
+}
+#endif

@@ -39,6 +39,14 @@ TEST_F (Presets, ASavedFileHasItsExactFormAndReplacesTheOldOne)
     EXPECT_TRUE (changeAnnounced());
 }
 
+TEST_F (Presets, TheFactoryDefaultIsWhatANewInstanceSaves)
+{
+    presets.savePreset (home.file ("New.qm"));
+
+    const juce::File sources (juce::CharPointer_UTF8 (HALVO_SOURCE_DIR));
+    EXPECT_EQ (readFile (sources.getChildFile ("resources/Default.qm")), readFile (home.file ("New.qm")));
+}
+
 TEST_F (Presets, SavingTakesTheLatestValuesWithoutAMessageLoop)
 {
     for (auto* parameter : processor.getParameters())

@@ -21,6 +21,8 @@ public:
     const juce::File folder;
 
 private:
+    void moveIn() const;
+
     JUCE_DECLARE_NON_COPYABLE (ThrowawayHome)
 };
 

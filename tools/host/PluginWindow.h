@@ -12,7 +12,8 @@ public:
     explicit PluginWindow (juce::AudioProcessor& plugin, juce::Point<int> topLeft = { 60, 60 })
         : DocumentWindow (plugin.getName(), juce::Colours::black, closeButton)
     {
-        setUsingNativeTitleBar (true);
+        // The title bar is JUCE's own: with the window manager's, the window jumps a moment after it appears.
+        setDropShadowEnabled (false);
         setContentOwned (plugin.createEditorIfNeeded(), true);
         setTopLeftPosition (topLeft);
         setVisible (true);
