@@ -17,10 +17,12 @@ TEST_F (Window, HoldsEveryControlInItsPlaceAndOrder)
         EXPECT_TRUE (child->isVisible());
     }
 
+    const auto* title = "15 15 150 20 Halvo " HALVO_VERSION;
+
     // clang-format off
     const juce::StringArray expected {
         "150 15 122 20", "311 16 20 20", "336 16 20 20", "361 16 20 20", "388 16 20 20",
-        "0 0 20 20", "402 500 20 20", "15 15 150 20 Halvo " HALVO_VERSION, "20 50 382 150",
+        "0 0 20 20", "402 500 20 20", title, "20 50 382 150",
         "40 214 66 66",  "40 274 66 20 Dimension",  "40 288 66 20 200.0 %",
         "132 214 66 66", "132 274 66 20 Scale",     "132 288 66 20 50.0 %",
         "224 214 66 66", "224 274 66 20 Expansion", "224 288 66 20 0.00 deg",
