@@ -65,10 +65,7 @@ Desktop::Desktop (Display display)
     setenv ("DISPLAY", (":" + number).toRawUTF8(), 1);
 
     // JUCE's hosting needs the atoms that a window manager makes.
-    startAndAwait (
-        "cd '" HALVO_SOURCE_DIR
-        "/tests/linux' && exec openbox --config-file openbox.xml --sm-disable --startup 'echo ready' 2>/dev/null",
-        processIds);
+    startAndAwait ("exec openbox --sm-disable --startup 'echo ready' 2>/dev/null", processIds);
 }
 
 Desktop::~Desktop()

@@ -23,7 +23,13 @@ constexpr auto warningTitle = "Quillmora Halvo";
 /** Throws, which ends the test, if the condition never comes to hold. */
 void await (const std::string& what, const std::function<bool()>& condition)
 {
-    if (! waitUntil (condition))
+    const auto stirAndCheck = [&]
+    {
+        stirPointer();
+        return condition();
+    };
+
+    if (! waitUntil (stirAndCheck))
         throw std::runtime_error ("waited in vain for " + what);
 }
 
@@ -32,7 +38,10 @@ juce::String run (const juce::String& command)
 {
     juce::ChildProcess process;
     process.start (command, juce::ChildProcess::wantStdOut);
-    await (command.toStdString(), [&] { return ! process.isRunning(); });
+
+    if (! waitUntil ([&] { return ! process.isRunning(); }))
+        throw std::runtime_error (command.toStdString() + " never ended");
+
     return process.readAllProcessOutput().trim();
 }
 

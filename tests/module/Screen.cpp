@@ -4,6 +4,8 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <initializer_list>
+
 std::uint32_t support::screenColourAt (int x, int y)
 {
     Display* display = XOpenDisplay (nullptr);
@@ -13,4 +15,14 @@ std::uint32_t support::screenColourAt (int x, int y)
     XDestroyImage (image);
     XCloseDisplay (display);
     return colour;
+}
+
+void support::stirPointer()
+{
+    Display* display = XOpenDisplay (nullptr);
+
+    for (const int dx : { 1, -1 })
+        XWarpPointer (display, None, None, 0, 0, 0, 0, dx, 0);
+
+    XCloseDisplay (display);
 }
