@@ -196,7 +196,7 @@ TEST_F (EndToEnd, TheWindowMayCloseUnderADialogOrTheWarning)
 
     halvo.window.reset();
     await ("the window to close", [] { return ! isOnScreen ("Halvo"); });
-    EXPECT_TRUE (isOnScreen (warningTitle));
+    await ("the warning to be there still", [] { return isOnScreen (warningTitle); });
 }
 
 TEST_F (EndToEnd, OneInstancesWindowWorksOnWhenAnothersCloses)
