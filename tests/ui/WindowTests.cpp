@@ -47,7 +47,25 @@ TEST_F (Window, TheLongestCaptionFitsInTheEmbeddedTypeface)
     const auto font = at<juce::Label> (316, 274).getFont();
 
     EXPECT_EQ (font.getTypefacePtr(), quillmora::Fonts::base().getTypefacePtr());
-    EXPECT_NEAR (font.getStringWidthFloat ("Resonance") / 56.0f, 1.0f, 0.04f); // a squeeze that the eye misses
+    EXPECT_NEAR (font.getStringWidthFloat ("Resonance"), 54.0f, 2.0f); // its label has room for 56
+}
+
+TEST_F (Window, TheTypefaceHasLatinGreekAndCyrillicLetters)
+{
+    const auto outlineOf = [] (juce::juce_wchar letter)
+    {
+        juce::GlyphArrangement glyphs;
+        glyphs.addLineOfText (quillmora::Fonts::title(), juce::String::charToString (letter), 0.0f, 0.0f);
+
+        juce::Path outline;
+        glyphs.createPath (outline);
+        return outline.toString();
+    };
+
+    // Letters that a typeface lacks all draw alike.
+    for (const auto& [one, another] :
+         { std::pair { L'\u00f6', L'\u0142' }, { L'\u03bb', L'\u03ce' }, { L'\u0436', L'\u044f' } })
+        EXPECT_NE (outlineOf (one), outlineOf (another)) << static_cast<int> (one);
 }
 
 TEST_F (Window, ZoomsInStepsAndReopensAtTheLastOne)

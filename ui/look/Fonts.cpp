@@ -7,8 +7,8 @@ namespace quillmora::Fonts
 
 const juce::Font& base()
 {
-    static const juce::Font font (
-        juce::Typeface::createSystemTypefaceFor (BinaryData::CabinRegular_ttf, BinaryData::CabinRegular_ttfSize));
+    static const juce::Font font (juce::Typeface::createSystemTypefaceFor (BinaryData::SourceSans3Regular_ttf,
+                                                                           BinaryData::SourceSans3Regular_ttfSize));
     return font;
 }
 
