@@ -4,6 +4,7 @@
 #include "presets/StoredDocument.h"
 
 #include <cmath>
+#include <limits>
 
 namespace quillmora
 {
@@ -16,6 +17,18 @@ constexpr auto presetPathAttribute = "presetPath";
 constexpr auto idAttribute = "id";
 constexpr auto valueAttribute = "value";
 
+// No file has a longer path, and a state still fits its size bound with each of these written as a reference.
+constexpr int maxPathCharacters = 4096;
+
+/** JUCE reads an exponent into an int, so it is cut to the digits that one can hold. */
+double readNumber (const juce::String& text)
+{
+    const int exponentStart = text.indexOfIgnoreCase ("e") + 1;
+    const int end = exponentStart > 0 ? exponentStart + std::numeric_limits<int>::digits10 : text.length();
+
+    return text.substring (0, end).getDoubleValue();
+}
+
 /** The value stored for a parameter, brought into its range; the default where it is missing or NaN. */
 float readValue (const juce::XmlElement& stored, const juce::RangedAudioParameter& parameter)
 {
@@ -23,7 +36,7 @@ float readValue (const juce::XmlElement& stored, const juce::RangedAudioParamete
 
     for (const auto* entry : stored.getChildIterator())
         if (entry->getStringAttribute (idAttribute) == parameter.paramID)
-            value = entry->getDoubleAttribute (valueAttribute, NAN);
+            value = readNumber (entry->getStringAttribute (valueAttribute, "nan"));
 
     if (std::isnan (value))
         return parameter.convertFrom0to1 (parameter.getDefaultValue());
@@ -155,7 +168,9 @@ void PresetManager::loadStateFromXml (const juce::XmlElement* document)
 
     applyParameters (*document);
 
-    if (const auto& path = document->getStringAttribute (presetPathAttribute); path.isNotEmpty())
+    const auto& path = document->getStringAttribute (presetPathAttribute);
+
+    if (path.isNotEmpty() && path.length() <= maxPathCharacters)
         setCurrentPreset (path);
 }
 

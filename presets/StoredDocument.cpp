@@ -1,6 +1,6 @@
 #include "presets/StoredDocument.h"
 
-#include <algorithm>
+#include <string>
 #include <string_view>
 
 namespace quillmora
@@ -11,13 +11,75 @@ namespace
 // Halvo writes under a kilobyte, with five tags that are not self-closing.
 constexpr int maxBytes = 128 * 1024;
 constexpr int maxOpenAndCloseTags = 128;
+constexpr size_t maxReferenceDigits = 8;
 
 constexpr juce::uint32 stateBlockMagic = 0x21324356;
 constexpr int stateBlockHeaderBytes = 8;
 
-/** The parser descends one level only at a ">" that follows no "/", so their number bounds its depth, whatever
-    quotes and comments the text hides them in.
+bool startsWith (std::string_view text, std::string_view start)
+{
+    return text.substr (0, start.size()) == start;
+}
+
+/** A comment may hold anything and means nothing, so neither the checks nor the parser get to see it. */
+std::string withoutComments (std::string_view text)
+{
+    constexpr std::string_view opening = "<!--", closing = "-->";
+    std::string kept;
+
+    for (auto start = text.find (opening); start != text.npos; start = text.find (opening))
+    {
+        const auto end = text.find (closing, start + opening.size());
+
+        if (end == text.npos)
+            break;
+
+        kept += text.substr (0, start);
+        text.remove_prefix (end + closing.size());
+    }
+
+    return kept.append (text);
+}
+
+/** Whether the "<" that starts the text opens an element's tag, and that tag ends. */
+bool opensTag (std::string_view text)
+{
+    const auto end = text.find_first_of ("<>", 1);
+    return end != text.npos && text[end] == '>' && text[1] != '!' && text[1] != '?';
+}
+
+/** Whether the "&" that starts the text opens a reference to one character, by name or by number. */
+bool opensReference (std::string_view text)
+{
+    const auto isNamed = [text] (std::string_view reference) { return startsWith (text, reference); };
+
+    const auto isNumbered = [text] (std::string_view prefix, std::string_view digits)
+    {
+        const auto end = text.find_first_not_of (digits, prefix.size());
+        return startsWith (text, prefix) && end != text.npos && text[end] == ';' && end > prefix.size()
+               && end - prefix.size() <= maxReferenceDigits;
+    };
+
+    return isNamed ("&amp;") || isNamed ("&lt;") || isNamed ("&gt;") || isNamed ("&quot;") || isNamed ("&apos;")
+           || isNumbered ("&#", "0123456789") || isNumbered ("&#x", "0123456789abcdefABCDEF");
+}
+
+/** The rule: after the XML declaration, every "<" opens a tag and every "&" a character reference. It holds inside
+    quotes as well, so it does not depend on where the parser takes them to end.
 */
+bool isPlainXml (std::string_view text)
+{
+    if (const auto first = text.find ('<'); first == text.find ("<?xml") && first != text.npos)
+        text.remove_prefix (first + 1);
+
+    for (; ! text.empty(); text.remove_prefix (1))
+        if ((text[0] == '<' && ! opensTag (text)) || (text[0] == '&' && ! opensReference (text)))
+            return false;
+
+    return true;
+}
+
+/** The parser descends one level only at a ">" that follows no "/", so their number bounds its depth. */
 int countOpenAndCloseTags (std::string_view text)
 {
     int count = 0;
@@ -29,24 +91,22 @@ int countOpenAndCloseTags (std::string_view text)
     return count;
 }
 
-bool isSafeToParse (std::string_view text)
+std::unique_ptr<juce::XmlElement> readDocument (std::string_view bytes)
 {
-    // The parser expands entities without limit: those that a DOCTYPE declares, and markup posing as a name.
-    const bool hasEntities = text.find ("<!DOCTYPE") != text.npos || text.find ("&<") != text.npos;
-
-    return ! hasEntities && countOpenAndCloseTags (text) <= maxOpenAndCloseTags;
-}
-
-std::unique_ptr<juce::XmlElement> readDocument (const void* bytes, int numBytes)
-{
-    if (numBytes > maxBytes)
+    if (bytes.size() > maxBytes)
         return nullptr;
 
-    // Going through UTF-32 leaves every character one spelling, so that the checks see what the parser will see.
-    // The line end keeps the parser inside a text that breaks off within a character reference.
-    const auto text = juce::String (juce::String::createStringFromData (bytes, numBytes).toUTF32()) + "\n";
+    // JUCE looks at the byte after a byte-order mark even if there is none, so it decodes a terminated copy.
+    const auto decoded =
+        juce::String::createStringFromData (std::string (bytes).c_str(), static_cast<int> (bytes.size()));
 
-    return isSafeToParse (text.toRawUTF8()) ? juce::parseXML (text) : nullptr;
+    // Going through UTF-32 leaves every character one spelling, so that the checks see what the parser will see.
+    const auto text = withoutComments (juce::String (decoded.toUTF32()).toRawUTF8());
+
+    if (! isPlainXml (text) || countOpenAndCloseTags (text) > maxOpenAndCloseTags)
+        return nullptr;
+
+    return juce::parseXML (juce::String::fromUTF8 (text.c_str()));
 }
 
 } // namespace
@@ -58,7 +118,7 @@ std::unique_ptr<juce::XmlElement> readDocumentFromFile (const juce::File& file)
     if (const auto stream = file.createInputStream())
         stream->readIntoMemoryBlock (bytes, maxBytes + 1);
 
-    return readDocument (bytes.getData(), static_cast<int> (bytes.getSize()));
+    return readDocument ({ bytes.begin(), bytes.getSize() });
 }
 
 std::unique_ptr<juce::XmlElement> readDocumentFromStateBlock (const void* data, int sizeInBytes)
@@ -73,15 +133,18 @@ std::unique_ptr<juce::XmlElement> readDocumentFromStateBlock (const void* data, 
     if (magic != stateBlockMagic || statedBytes <= 0)
         return nullptr;
 
-    return readDocument (static_cast<const char*> (data) + stateBlockHeaderBytes,
-                         std::min (statedBytes, sizeInBytes - stateBlockHeaderBytes));
+    const std::string_view block (static_cast<const char*> (data), sizeInBytes);
+    return readDocument (block.substr (stateBlockHeaderBytes, statedBytes));
 }
 
 bool writeDocumentToFile (const juce::XmlElement& document, const juce::File& file)
 {
+    // The temporary name is not made from the file's, which may already be as long as a name can be.
+    const auto temporaryName = juce::String::toHexString (juce::Random().nextInt()) + ".tmp";
+    const juce::TemporaryFile temporary (file, file.getSiblingFile (temporaryName));
+
     // The size is checked because JUCE takes a write that a full disk cut short for a success.
     const auto expectedBytes = static_cast<juce::int64> (document.toString().getNumBytesAsUTF8());
-    const juce::TemporaryFile temporary (file);
 
     return document.writeTo (temporary.getFile()) && temporary.getFile().getSize() == expectedBytes
            && temporary.overwriteTargetFileWithTemporary();

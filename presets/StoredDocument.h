@@ -5,7 +5,8 @@
 #include <memory>
 
 // The way in and out for preset files and project states. Both may come from strangers, and JUCE's XML parser
-// trusts its input, so text that could harm it is turned away unparsed. Whatever is unreadable gives null.
+// trusts its input, so it gets only plain XML of modest size: a declaration, tags, text and character references.
+// Comments are dropped. Anything else is turned away unparsed, and whatever is unreadable gives null.
 
 namespace quillmora
 {

@@ -7,16 +7,6 @@ using namespace support;
 namespace
 {
 
-std::string repeat (const std::string& text, int count)
-{
-    std::string result;
-
-    while (--count >= 0)
-        result += text;
-
-    return result;
-}
-
 std::string nested (int depth, const std::string& opening = "<a>")
 {
     return repeat (opening, depth) + repeat ("</a>", depth);
@@ -24,13 +14,16 @@ std::string nested (int depth, const std::string& opening = "<a>")
 
 std::string mutate (std::string bytes, juce::Random& random)
 {
+    // clang-format off
     const std::string splinters[] = {
-        "nan",  "inf",       "-1e99", "<",    ">",        "/>",           "</",
-        "\"",   "&",         "&#x",   "&#",   "&#0;",     "&#xFFFFFFFF;", "&<a>;",
-        "<!--", "<![CDATA[", "<?",    "\xf0", "\xc0\x80", "\xff\xfe",     std::string (1, '\0')
+        "nan", "inf", "-1e99", "e99999999999",
+        "<", ">", "/>", "</", "\"", "<!--", "<!-- & -->", "<![CDATA[", "<?", "<?a?>x",
+        "&", "&#x", "&#", "&#0;", "&#233;", "&lt;", "&#xFFFFFFFF;", "&<a>;",
+        "\xf0", "\xc0\x80", "\xff\xfe", std::string (1, '\0'),
     };
+    // clang-format on
 
-    for (int edits = 1 + random.nextInt (3); --edits >= 0;)
+    for (int edits = 1 + random.nextInt (2); --edits >= 0;)
     {
         const auto at = static_cast<size_t> (random.nextInt (static_cast<int> (bytes.size()) + 1));
         const auto& splinter = splinters[random.nextInt (static_cast<int> (std::size (splinters)))];
@@ -89,6 +82,14 @@ TEST_F (HostileDocuments, WhatCouldHarmTheParserIsUnreadable)
         document (mix + repeat (" ", 1000000)),
         "<!DOCTYPE q [ <!ENTITY e \"<a>&e;</a>\"> ]>" + document (mix + "&e;"),
         document (mix + "&<a>&#x;"),
+        "<Quillmora><?a?>x</Quillmora>",
+        document (mix + "<?xml?>x"),
+        document (mix + "<<!---->?a?>x"),
+        document (mix + repeat ("&", 64000) + ";"),
+        document (mix + repeat ("&", 130000) + "x"),
+        document (mix + "<a b='&#x123456789;'/>"),
+        "<Quillmora product='Halvo'><Parameters>" + mix + "</",
+        "\xef\xbb\xbf",
         "<Quillmora>&#x",
         "<Quillmora>\xf0",
     };
@@ -96,7 +97,11 @@ TEST_F (HostileDocuments, WhatCouldHarmTheParserIsUnreadable)
     for (const auto& text : cases)
     {
         presets.loadPreset (writeFile (home.file ("Hostile.qm"), text));
-        onSmallStack ([&] { restore (processor, stateBlock (text)); });
+
+        auto block = stateBlock (text);
+        block.pop_back(); // the closing zero would hide a read past the text
+        onSmallStack ([&] { restore (processor, block); });
+
         EXPECT_EQ (stateOf (processor), before) << text.substr (0, 150);
     }
 }

@@ -47,18 +47,29 @@ TEST_F (Presets, TheFactoryDefaultIsWhatANewInstanceSaves)
     EXPECT_EQ (readFile (sources.getChildFile ("resources/Default.qm")), readFile (home.file ("New.qm")));
 }
 
-TEST_F (Presets, SavingTakesTheLatestValuesWithoutAMessageLoop)
+TEST_F (Presets, SavingTakesTheLatestValuesWithoutAMessageLoopUnderAnyName)
 {
     for (auto* parameter : processor.getParameters())
         parameter->setValueNotifyingHost (0.75f);
 
-    const auto file = home.file (juce::CharPointer_UTF8 ("H\xc3\xb6hle.qm"));
-    presets.savePreset (file);
+    const std::string names[] = {
+        "H\xc3\xb6hle.qm",
+#if JUCE_LINUX // the longest that a file system takes; Windows limits the whole path instead
+        repeat ("\xd0\xb6", 126) + ".qm",
+        "a." + repeat ("b", 253),
+#endif
+    };
 
-    Processor other;
-    other.presetManager.loadPreset (file);
-    EXPECT_EQ (plainValuesOf (other), plainValuesOf (processor));
-    EXPECT_EQ (other.presetManager.getCurrentPresetPath(), file.getFullPathName());
+    for (const auto& name : names)
+    {
+        const auto file = home.file (name);
+        presets.savePreset (file);
+
+        Processor other;
+        other.presetManager.loadPreset (file);
+        EXPECT_EQ (plainValuesOf (other), plainValuesOf (processor)) << name;
+        EXPECT_EQ (other.presetManager.getCurrentPresetPath(), file.getFullPathName());
+    }
 }
 
 TEST_F (Presets, ASaveIntoAMissingFolderChangesNothing)
@@ -94,16 +105,6 @@ TEST_F (Presets, ASaveOnAFullDiskLeavesTheOldFileAndTheCurrentPreset)
     }
 }
 #endif
-
-TEST_F (Presets, AFileMayStartWithAByteOrderMarkOrBeUtf16)
-{
-    presets.loadPreset (writeFile (home.file ("Marked.qm"), "\xef\xbb\xbf" + document (entry ("Mix", "25"))));
-    EXPECT_EQ (valueOf (processor, "Mix"), 25.0f);
-
-    home.file ("Wide.qm").replaceWithText (document (entry ("Mix", "75")), true, true);
-    presets.loadPreset (home.file ("Wide.qm"));
-    EXPECT_EQ (valueOf (processor, "Mix"), 75.0f);
-}
 
 TEST_F (Presets, SteppingWalksTheSortedFolderAndWrapsAtBothEnds)
 {

@@ -35,6 +35,8 @@ TEST_P (EitherWayIn, AValueIsClampedOrTakesItsDefault)
     const std::pair<std::string, float> cases[] = {
         { entry ("Scale", "25"), 25 },
         { entry ("Scale", "1e9"), 100 },
+        { entry ("Scale", "1e4294967297"), 100 },
+        { entry ("Scale", "1E-4294967297"), 0 },
         { entry ("Scale", "-inf"), 0 },
         { entry ("Scale", "nan"), 50 },
         { entry ("Scale", "-NaN"), 50 },
@@ -49,6 +51,38 @@ TEST_P (EitherWayIn, AValueIsClampedOrTakesItsDefault)
         setValues (processor, { { "Scale", 75 } });
         load (document (entries));
         EXPECT_EQ (valueOf (processor, "Scale"), expected) << entries;
+    }
+}
+
+TEST_P (EitherWayIn, WhatAnEditorOrAnotherVersionMayHaveWrittenIsRead)
+{
+    const auto mix = entry ("Mix", "25");
+    const auto utf16 = [] (const std::string& mark, const std::string& text, size_t lowByte)
+    {
+        std::string units (2 * text.size(), '\0');
+
+        for (size_t i = 0; i < text.size(); ++i)
+            units[2 * i + lowByte] = text[i];
+
+        return mark + units;
+    };
+
+    const std::string cases[] = {
+        "\xef\xbb\xbf" + document (mix),
+        utf16 ("\xff\xfe", document (mix), 0),
+        utf16 ("\xfe\xff", document (mix), 1),
+        "\n<?xml version='1.0' encoding='utf-8' standalone='yes'?>\r" + document ("\r\n\t" + mix + "\n"),
+        "<!-- drums & bass -->" + document (mix + "<!--> a < b <?c?> " + entry ("Mix", "1") + " -->") + "<!---->",
+        document (repeat ("<!-- a note -->", 200) + mix),
+        document ("<PARAM\n  id = '&#77;&#x69;x' value='25' ></PARAM >"),
+        document (mix + "<_x:n-1 a='&amp;&lt;&gt;&quot;&apos;' b=\"'>\">H\xc3\xb6hle &#x1F3B5; &#127925;</_x:n-1>"),
+    };
+
+    for (const auto& text : cases)
+    {
+        setValues (processor, { { "Mix", 75 } });
+        load (text);
+        EXPECT_EQ (valueOf (processor, "Mix"), 25.0f) << text;
     }
 }
 
@@ -104,6 +138,28 @@ TEST_F (ProjectState, RestoresTheLatestValuesAndAnyPath)
     EXPECT_EQ (plainValuesOf (processor), plainValuesOf (source));
     EXPECT_EQ (presets.getCurrentPresetPath(), path);
     EXPECT_TRUE (changeAnnounced());
+}
+
+TEST_F (ProjectState, WhateverPathWasLoadedWhatIsSavedRestores)
+{
+    const std::string letter = "\xd0\xb6", note = "\xf0\x9f\x8e\xb5";
+
+    const std::pair<std::string, bool> cases[] = {
+        { "/" + repeat (letter, 30000), false }, { "/" + repeat ("&#1078;", 10000), false },
+        { "/" + repeat (note, 4096), false },    { "/" + repeat (note, 4095), true },
+        { "/&#xFFFFFFFF;&#1;", true },
+    };
+
+    for (const auto& [path, isKept] : cases)
+    {
+        Processor first, second;
+        restore (first, stateBlock ("<Quillmora presetPath='" + path + "'><Parameters>" + entry ("Mix", "25")
+                                    + "</Parameters></Quillmora>"));
+        restore (second, stateOf (first));
+
+        EXPECT_EQ (valueOf (second, "Mix"), 25.0f) << path.size();
+        EXPECT_EQ (second.presetManager.getCurrentPresetPath().startsWith ("/"), isKept) << path.size();
+    }
 }
 
 TEST_F (ProjectState, ValuesAndPathAreRestoredEachWithoutTheOther)

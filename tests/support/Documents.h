@@ -9,6 +9,16 @@
 namespace support
 {
 
+inline std::string repeat (const std::string& text, int count)
+{
+    std::string result;
+
+    while (--count >= 0)
+        result += text;
+
+    return result;
+}
+
 inline std::string entry (const std::string& id, const std::string& value)
 {
     return "<PARAM id=\"" + id + "\" value=\"" + value + "\"/>";
