@@ -16,8 +16,9 @@ using Spot = juce::Point<int>;
 // In the window's base size.
 constexpr Spot scaleKnob { 165, 247 }, mixKnob { 349, 439 }, chaosSwitch { 140, 438 }, zoomIn { 412, 510 };
 constexpr Spot presetName { 211, 25 }, previous { 321, 26 }, next { 346, 26 }, load { 371, 26 }, save { 396, 26 };
+constexpr Spot nextTip { 347, 25 };
 
-constexpr std::uint32_t blue = 0x52b4eb, yellow = 0xd9e360, red = 0xe65758;
+constexpr std::uint32_t blue = 0x52b4eb, yellow = 0xd9e360, red = 0xe65758, white = 0xdcdcdc, grey = 0x808080;
 constexpr auto warningTitle = "Quillmora Halvo";
 
 /** Throws, which ends the test, if the condition never comes to hold. */
@@ -156,9 +157,13 @@ TEST_F (EndToEnd, AMusicianEditsSavesLoadsStepsAndZooms)
     halvo.click (next);
     halvo.awaitValue ("Scale", "80.0 %");
 
-    halvo.click (next);
+    // The warning comes up while the arrow is still held, and the pointer leaves before it goes.
+    run ("xdotool" + halvo.moveTo (next) + " mousedown 1");
+    await ("the arrow to look pressed", [&] { return halvo.colourAt (nextTip) == grey && isOnScreen (warningTitle); });
+    run ("xdotool" + halvo.moveTo (scaleKnob) + " mouseup 1");
     confirm (warningTitle);
     halvo.awaitPreset ("User/Cave");
+    await ("the arrow to look released", [&] { return halvo.colourAt (nextTip) == white; });
 
     halvo.click (zoomIn);
     await ("the host's window to grow", [&] { return halvo.editor().getLocalBounds() == juce::Rectangle (506, 624); });

@@ -42,6 +42,7 @@ juce::Path createIcon (int shape, float w, float h)
 Quillmora_ShapeButton::Quillmora_ShapeButton() : TextButton ("Shape")
 {
     setTriggeredOnMouseDown (true);
+    setRepaintsOnMouseActivity (true); // under a modal box, the base class does not repaint on release
     setColour (buttonNormalColourId, juce::Colours::white);
     setColour (buttonPressedColourId, Colours::grey);
 }

@@ -10,6 +10,7 @@ namespace quillmora
 Quillmora_TextButton::Quillmora_TextButton() : TextButton ("Text")
 {
     setTriggeredOnMouseDown (true);
+    setRepaintsOnMouseActivity (true); // under a modal box, the base class does not repaint on release
     setColour (buttonNormalColourId, Colours::white);
     setColour (buttonPressedColourId, Colours::grey);
 }
