@@ -8,6 +8,12 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # shellcheck disable=SC2034
 build_packages=(cmake g++ juce-modules-source libxcursor-dev ninja-build pkg-config)
 
+# Runs a command, and shows its output only if it fails.
+quietly() {
+    local output
+    output=$("$@" 2>&1) || { echo "$output" >&2 && exit 1; }
+}
+
 # Installs those of the given Debian packages that are missing.
 install_packages() {
     local package missing=() as_root=()
@@ -21,8 +27,8 @@ install_packages() {
     ((EUID == 0)) || as_root=(sudo)
 
     echo "Installing ${missing[*]}"
-    "${as_root[@]}" apt-get update -qq
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -qq --no-install-recommends "${missing[@]}"
+    quietly "${as_root[@]}" apt-get update
+    quietly "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends "${missing[@]}"
 }
 
 # One job a core, but no more than fit in memory: JUCE's largest files take well over a gigabyte each to compile.
