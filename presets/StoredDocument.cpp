@@ -1,5 +1,6 @@
 #include "presets/StoredDocument.h"
 
+#include <charconv>
 #include <string>
 #include <string_view>
 
@@ -11,7 +12,10 @@ namespace
 // Halvo writes under a kilobyte, with five tags that are not self-closing.
 constexpr int maxBytes = 128 * 1024;
 constexpr int maxOpenAndCloseTags = 128;
+
+// The most that JUCE reads, and that its strings hold. An ill-encoded file name can make it write beyond Unicode.
 constexpr size_t maxReferenceDigits = 8;
+constexpr juce::uint32 maxCharacterCode = 0x3fffff;
 
 constexpr juce::uint32 stateBlockMagic = 0x21324356;
 constexpr int stateBlockHeaderBytes = 8;
@@ -53,15 +57,20 @@ bool opensReference (std::string_view text)
 {
     const auto isNamed = [text] (std::string_view reference) { return startsWith (text, reference); };
 
-    const auto isNumbered = [text] (std::string_view prefix, std::string_view digits)
+    const auto isNumbered = [text] (std::string_view prefix, int base)
     {
-        const auto end = text.find_first_not_of (digits, prefix.size());
-        return startsWith (text, prefix) && end != text.npos && text[end] == ';' && end > prefix.size()
-               && end - prefix.size() <= maxReferenceDigits;
+        if (! startsWith (text, prefix))
+            return false;
+
+        const auto digits = text.substr (prefix.size(), maxReferenceDigits);
+        juce::uint32 code = 0;
+        const auto [end, error] = std::from_chars (digits.data(), digits.data() + digits.size(), code, base);
+
+        return error == std::errc() && code <= maxCharacterCode && startsWith (text.substr (end - text.data()), ";");
     };
 
     return isNamed ("&amp;") || isNamed ("&lt;") || isNamed ("&gt;") || isNamed ("&quot;") || isNamed ("&apos;")
-           || isNumbered ("&#", "0123456789") || isNumbered ("&#x", "0123456789abcdefABCDEF");
+           || isNumbered ("&#", 10) || isNumbered ("&#x", 16);
 }
 
 /** The rule: after the XML declaration, every "<" opens a tag and every "&" a character reference. It holds inside

@@ -87,7 +87,8 @@ TEST_F (HostileDocuments, WhatCouldHarmTheParserIsUnreadable)
         document (mix + "<<!---->?a?>x"),
         document (mix + repeat ("&", 64000) + ";"),
         document (mix + repeat ("&", 130000) + "x"),
-        document (mix + "<a b='&#x123456789;'/>"),
+        document (mix + "<a b='&#x000000041;'/>"),
+        document (mix + "<a b='&#x400000;'/>"), // as a preset's name, it overruns JUCE's strings
         "<Quillmora product='Halvo'><Parameters>" + mix + "</",
         "\xef\xbb\xbf",
         "<Quillmora>&#x",

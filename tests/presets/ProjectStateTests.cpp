@@ -145,9 +145,11 @@ TEST_F (ProjectState, WhateverPathWasLoadedWhatIsSavedRestores)
     const std::string letter = "\xd0\xb6", note = "\xf0\x9f\x8e\xb5";
 
     const std::pair<std::string, bool> cases[] = {
-        { "/" + repeat (letter, 30000), false }, { "/" + repeat ("&#1078;", 10000), false },
-        { "/" + repeat (note, 4096), false },    { "/" + repeat (note, 4095), true },
-        { "/&#xFFFFFFFF;&#1;", true },
+        { "/" + repeat (letter, 30000), false },
+        { "/" + repeat ("&#1078;", 10000), false },
+        { "/" + repeat (note, 4096), false },
+        { "/" + repeat (note, 4095), true },
+        { "/&#x3FFFFF;&#1;", true },
     };
 
     for (const auto& [path, isKept] : cases)
